@@ -86,10 +86,23 @@ GstElement* MakeRtsp(const std::string& address) {
   return MakeBin(source);
 }
 
+/// `http://user:password@host/`: the element wants them by themselves.
+void SetPassword(GstElement* server, const std::string& address) {
+  GstUri* uri = gst_uri_from_string(address.c_str());
+  const gchar* text = uri ? gst_uri_get_userinfo(uri) : nullptr;
+  const std::string user = text ? text : "";
+  if (uri) gst_uri_unref(uri);
+  if (user.empty()) return;
+  const auto colon = std::min(user.find(':'), user.size());
+  g_object_set(server, "user-id", user.substr(0, colon).c_str(), nullptr);
+  if (colon < user.size()) g_object_set(server, "user-pw", user.substr(colon + 1).c_str(), nullptr);
+}
+
 GstElement* MakeHttp(const std::string& address) {
   GstElement* server = gst_element_factory_make("souphttpsrc", nullptr);
   GstElement* parts = gst_element_factory_make("multipartdemux", nullptr);
   if (!server || !parts) return nullptr;
+  SetPassword(server, address);
   g_object_set(server, "location", address.c_str(), "is-live", TRUE, "do-timestamp", TRUE, "retries", 0, "timeout",
                kSilenceSeconds, nullptr);
   g_object_set(parts, "single-stream", TRUE, nullptr);
